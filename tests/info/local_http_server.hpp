@@ -1,25 +1,45 @@
 #pragma once
-// A small HTTP server on 127.0.0.1 inside the test process. It answers from the same thread:
-// the download's local event loop services its sockets while the window waits.
+// A small HTTP or HTTPS server on 127.0.0.1 inside the test process. It answers from the same
+// thread: the download's local event loop services its sockets while the window waits.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QByteArray>
 #include <QCursor>
 #include <QGuiApplication>
-#include <QHostAddress>
-#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
-#include <QTcpServer>
-#include <QTcpSocket>
-
-#include "info/local_tls.hpp"
 
 namespace korvane::testing {
+
+// The HTTPS server's certificate for 127.0.0.1 (self-signed, valid from 2000 to 2126) and its
+// key; clients trust it only where a test adds it to their trusted certificates. Made with
+// openssl: a prime256v1 key, a request for CN=127.0.0.1, and `openssl ca -selfsign -startdate
+// 20000101000000Z -enddate 21260101000000Z` with the extensions basicConstraints=critical,CA:TRUE,
+// subjectAltName=IP:127.0.0.1, extendedKeyUsage=serverAuth.
+inline constexpr const char* LocalCertificatePem = R"(
+-----BEGIN CERTIFICATE-----
+MIIBfzCCASSgAwIBAgIBATAKBggqhkjOPQQDAjAUMRIwEAYDVQQDDAkxMjcuMC4w
+LjEwIBcNMDAwMTAxMDAwMDAwWhgPMjEyNjAxMDEwMDAwMDBaMBQxEjAQBgNVBAMM
+CTEyNy4wLjAuMTBZMBMGByqGSM49AgEGCCqGSM49AwEHA0IABLvKR/4sGkwUC9dx
+AQ5vqp8TzzLwnsEgCJ5caTnWq8HrdXKkgYv8hLRQAxKRydni2m1G2Ahjp/Zsb5lM
+a3yc/j+jZTBjMA8GA1UdEwEB/wQFMAMBAf8wDwYDVR0RBAgwBocEfwAAATALBgNV
+HQ8EBAMCAoQwEwYDVR0lBAwwCgYIKwYBBQUHAwEwHQYDVR0OBBYEFKX0RgJ6eLWV
+D/H5zIMuz5+WCrvgMAoGCCqGSM49BAMCA0kAMEYCIQDhbeq1NKmmAkWtGNSb+4UD
+spxLCCsdfQ7NiKHrwW/xowIhAPMKHh/ftgbvHgvkqHUaYL7PA1riHzMQLn9Ylz5U
+Kv7u
+-----END CERTIFICATE-----
+)";
+
+inline constexpr const char* LocalKeyPem = R"(
+-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgFWMyTlzWHt5O7r8J
+d9vGNpGIIBXx3Yt65ll8PLc9z+GhRANCAAS7ykf+LBpMFAvXcQEOb6qfE88y8J7B
+IAieXGk51qvB63VypIGL/IS0UAMSkcnZ4tptRtgIY6f2bG+ZTGt8nP4/
+-----END PRIVATE KEY-----
+)";
 
 class LocalHttpServer {
   public:
@@ -31,15 +51,12 @@ class LocalHttpServer {
     };
 
     struct Request {
-        QByteArray path;
         QByteArray head;  // request line and headers
         bool busyPointer; // whether the busy pointer was up while the request came in
     };
 
     enum Scheme { Http, Https };
 
-    // Https serves with the certificate of local_tls.hpp, which clients do not trust by
-    // themselves: see TrustLocalCertificate().
     explicit LocalHttpServer(Scheme scheme = Http) : scheme_(scheme) {
         if (scheme == Https) {
             auto server = std::make_unique<QSslServer>();
@@ -69,25 +86,19 @@ class LocalHttpServer {
         while (QTcpSocket* socket = server_->nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket,
                              [this, socket] { Read(socket); });
-            // Over TLS the request may have come in with the handshake already.
-            if (socket->bytesAvailable() > 0) {
-                Read(socket);
-            }
+            Read(socket); // over TLS the request may have come in with the handshake
         }
     }
 
     void Read(QTcpSocket* socket) {
-        QByteArray& buffer = pending_[socket];
-        buffer += socket->readAll();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
+        const QByteArray head = socket->peek(socket->bytesAvailable());
+        const qsizetype end = head.indexOf("\r\n\r\n");
         if (end < 0) {
             return;
         }
-        const QByteArray head = buffer.left(end);
         const QCursor* busy = QGuiApplication::overrideCursor();
-        requests.push_back(
-            {head.split(' ').value(1), head, busy && busy->shape() == Qt::WaitCursor});
-        const auto found = answers_.find(requests.back().path);
+        requests.push_back({head.left(end), busy && busy->shape() == Qt::WaitCursor});
+        const auto found = answers_.find(head.split(' ').value(1));
         const Answer answer = found != answers_.end() ? found->second : Answer{404, "missing"};
         if (answer.silent) {
             return;
@@ -102,29 +113,6 @@ class LocalHttpServer {
     Scheme scheme_;
     std::unique_ptr<QTcpServer> server_ = std::make_unique<QTcpServer>();
     std::map<QByteArray, Answer> answers_;
-    std::map<QTcpSocket*, QByteArray> pending_;
 };
-
-// Makes clients of this process trust the local certificate, until the object goes.
-class TrustLocalCertificate {
-  public:
-    TrustLocalCertificate() : saved_(QSslConfiguration::defaultConfiguration()) {
-        QSslConfiguration trusting = saved_;
-        trusting.addCaCertificate(QSslCertificate(QByteArray(LocalCertificatePem)));
-        QSslConfiguration::setDefaultConfiguration(trusting);
-    }
-    ~TrustLocalCertificate() { QSslConfiguration::setDefaultConfiguration(saved_); }
-
-  private:
-    QSslConfiguration saved_;
-};
-
-// An address on which nothing listens: the port was free a moment ago.
-inline std::string UnusedLocalUrl() {
-    QTcpServer probe; // closed on return
-    probe.listen(QHostAddress::LocalHost);
-    return "http://127.0.0.1:" + std::to_string(probe.serverPort()) +
-           "/software/korvane/version.txt";
-}
 
 } // namespace korvane::testing
