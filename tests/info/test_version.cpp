@@ -23,16 +23,21 @@ TEST(Version, WebVersionAgainstTheOwn060) {
     EXPECT_TRUE(IsWebVersionNewer(dir.Text() + "webver.ini"));
 }
 
-// The version file comes from the network: only a web page it names is handed to the shell.
+// The version file comes from the network: only a web page on a host that it names is handed to
+// the shell.
 TEST(Version, OnlyWebPagesAreOpened) {
-    for (const char* page : {"http://korvane.example/", "HTTPS://KORVANE.EXAMPLE/x.html?a=b"}) {
+    using namespace std::string_literals;
+    for (const char* page : {"HTTPS://Korvane-DE.example/software/korvane.html?a=b",
+                             "http://127.0.0.1:8080/a?b=c#d", "http://[2001:db8::1]:80/"}) {
         EXPECT_TRUE(IsWebPageAddress(page)) << page;
     }
-    for (const char* other :
-         {"", "unknown", "C:\\Windows\\system32\\calc.exe", "file:///etc/passwd", "http://",
-          "http:///etc/passwd", "ftp://korvane.example/", "mailto:a@b.example", "javascript:x",
-          " http://korvane.example/", "http://korvane.example/ -x", "http://korvane.example/\"",
-          "korvane.example/software"}) {
+    for (const std::string& other :
+         {""s, "C:\\Windows\\system32\\calc.exe"s, "file:///etc/passwd"s, "http://"s,
+          "http:///etc/passwd"s, "ftp://korvane.example/"s, "mailto:a@b.example"s, "javascript:x"s,
+          " http://korvane.example/"s, "http://korvane.example/ -x"s, "http://korvane.example/\""s,
+          "korvane.example/software"s, "http://korvane.example\\share"s,
+          "http://user:secret@korvane.example/"s, "http://korvane.example/\0.exe"s,
+          "http://korvane.example:/"s}) {
         EXPECT_FALSE(IsWebPageAddress(other)) << other;
     }
 }
